@@ -7,8 +7,9 @@
 
 namespace launcher {
 
-// The list box that took the last button press, left or right. A release counts only there.
 inline constexpr toolkit::ControlId nonePressed = -1;
+
+// The list box that took the last button press, left or right. A release counts only there.
 inline toolkit::ControlId pressed = nonePressed;
 
 // Gives each list box its mouse handler.

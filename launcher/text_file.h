@@ -22,7 +22,7 @@ struct TextFile {
   DWORD next = 0, end = 0;  // The unread bytes of the buffer.
 };
 
-// Opens a file for reading, without shutting out any program that has it open or wants to.
+// Opens a file for reading, and lets others read, write or delete it meanwhile.
 // Only ERROR_FILE_NOT_FOUND says that there is no such file; after any other error there may be.
 TextFile openTextFile(const std::string& fname);
 

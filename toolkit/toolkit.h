@@ -41,7 +41,7 @@ void setWindowBackColor(std::initializer_list<ControlId> ids, Color color);
 // Shows the window, paints it at once and gives it the keyboard focus.
 void openWindow(ControlId id, int showMode);
 
-// Makes a close request. When this returns, the main window is gone, and all others with it.
+// Hides the window or, if it is the main window, destroys it and all others before returning.
 void closeWindow(ControlId id);
 
 // Opens the window as the main window and handles messages until it is closed; then frees all that
