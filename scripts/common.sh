@@ -1,6 +1,7 @@
 # What the scripts share: packages, the build, Wine and a virtual display. Source it; don't run it.
 set -euo pipefail
 
+unset CDPATH
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=$root/build
 
@@ -38,13 +39,18 @@ build() {
   cmake --build "$build_dir" --target "$@"
 }
 
+# Its output goes to a file: Wine's services would hold a pipe open for as long as they run.
+boot_wine() {
+  wine wineboot "$@" >"$WINEPREFIX/boot.log" 2>&1 || { cat "$WINEPREFIX/boot.log" >&2; exit 1; }
+}
+
 # Makes the Wine prefix, unless an earlier run finished doing so. Argument: Y if a window manager
 # is there to manage the windows. Without one, Wine would wait for it for seconds at a time.
 make_prefix() {
   [[ ! -e $WINEPREFIX/.ready ]] || return 0
   echo "Making a Wine prefix in $WINEPREFIX"
   mkdir -p "$WINEPREFIX"
-  wine wineboot --init >/dev/null 2>&1
+  boot_wine --init
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$1" /f >/dev/null
   # Wine has no Consolas, and its proportional stand-in would spoil the centring.
   wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Consolas /d 'Liberation Mono' /f >/dev/null
@@ -65,7 +71,7 @@ use_virtual_display() {
   export WINEPREFIX=$root/.wine/virtual
   mkdir -p "$WINEPREFIX"
   exec 9>"$WINEPREFIX/.lock"
-  flock 9
+  flock --nonblock 9 || { echo "Waiting for another run to let go of $WINEPREFIX/.lock"; flock 9; }
 
   exec 8< <(exec Xvfb -displayfd 1 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset)
   xvfb=$!
@@ -78,7 +84,7 @@ use_virtual_display() {
   make_prefix N
   # Kept running, or every program would pay for starting Wine's own services.
   wineserver --persistent
-  wine wineboot >/dev/null 2>&1
+  boot_wine
 }
 
 stop_virtual_display() {
