@@ -58,9 +58,10 @@ class EndToEnd : public InEmptyDirectory {
 
   // The job takes in whatever the launcher starts as well.
   void spawn() {
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    ASSERT_TRUE(CreateProcessA(LAUNCHER_EXE, nullptr, nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+    const fs::path exe = u8"" LAUNCHER_EXE;
+    ASSERT_TRUE(CreateProcessW(exe.c_str(), nullptr, nullptr, nullptr, FALSE, CREATE_SUSPENDED,
                                nullptr, nullptr, &startup, &ids));
     process.reset(ids.hProcess);
     const UniqueHandle thread(ids.hThread);
@@ -95,8 +96,10 @@ class EndToEnd : public InEmptyDirectory {
     const LPARAM inList = pointOnRow(column(number), row);
     POINT point{LOWORD(inList), HIWORD(inList)};
     ClientToScreen(column(number), &point);
-    SetCursorPos(point.x, point.y);
-    mouse_event(button, 0, 0, 0, 0);
+    // Moved and clicked in one event, so that nothing can shift the pointer in between.
+    mouse_event(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button,
+                MulDiv(point.x, 65536, GetSystemMetrics(SM_CXSCREEN)),
+                MulDiv(point.y, 65536, GetSystemMetrics(SM_CYSCREEN)), 0, 0);
   }
 
   GUITHREADINFO inputState() const {
@@ -205,13 +208,14 @@ TEST_F(EndToEnd, ACloseRequestHidesABarButEndsTheMainWindow) {
     EXPECT_TRUE(IsWindow(window) && !IsWindowVisible(window));
   }
   EXPECT_TRUE(IsWindowVisible(mainWindow));
+  ASSERT_TRUE(eventually([&] { return GetForegroundWindow() == mainWindow; }));
   pressKey(VK_F4, VK_MENU);
   EXPECT_EQ(exitCode(), 0u);
 }
 
 TEST_F(EndToEnd, TabMovesBetweenTheListBoxes) {
   ASSERT_TRUE(start());
-  EXPECT_EQ(inputState().hwndFocus, mainWindow);
+  ASSERT_TRUE(eventually([&] { return inputState().hwndFocus == mainWindow; }));
   for (const auto& [modifier, number] : {std::pair{0, 1}, {0, 2}, {VK_SHIFT, 1}, {VK_SHIFT, 5}}) {
     pressKey(VK_TAB, static_cast<BYTE>(modifier));
     const HWND next = column(number);
@@ -260,7 +264,7 @@ TEST_F(EndToEnd, ALockedListStopsAReloadInTheSameWay) {
 
 TEST_F(EndToEnd, AClickOrADoubleClickStartsAProgramOnceAndARightClickCloses) {
   const fs::path program = directory / "leave a trace.exe";
-  fs::copy_file(LEAVE_TRACE_EXE, program);
+  fs::copy_file(u8"" LEAVE_TRACE_EXE, program);
   writeFile("list3.txt", "missing\nC:\\no such\\thing.exe\nclick\n" + program.string());
   writeFile("list4.txt", "double click\n" + program.string());
   ASSERT_TRUE(start());
@@ -270,7 +274,7 @@ TEST_F(EndToEnd, AClickOrADoubleClickStartsAProgramOnceAndARightClickCloses) {
   ASSERT_TRUE(eventually([] { return readFile("trace.txt") == "x"; }));
 
   click(leftButton, 4, 1);
-  mouse_event(leftButton, 0, 0, 0, 0);
+  click(leftButton, 4, 1);
   click(rightButton, 5, 1);
   EXPECT_EQ(exitCode(), 0u);
   ASSERT_TRUE(allProgramsEnd());

@@ -82,15 +82,17 @@ TEST_F(FontFile, AMissingOrLockedFileMeansTheDefaultFontWhichIsMadeOnce) {
     EXPECT_EQ(fontHandleOf(column.list), first);
 }
 
+// With rows enough for the scroll bar to come and go, which is when Wine trims a list box.
 TEST_F(FontFile, ListBoxesStayWithinOneRowOfTheirHeight) {
-  for (const char* size : {"13", "30", "9", "125", "17", "5000", "8", "13"}) {
+  writeFile("list3.txt", repeated("caption\ntarget\n", 30));
+  loadlists('3');
+  for (const char* size : {"13", "30", "9", "125", "11", "5000", "8", "47", "13"}) {
     loadFontFrom("Arial\n"s + size);
-    for (const Column& column : columns) {
-      const RECT bounds = boundsOf(windowOf(column.list));
-      const LONG missing = 780 - (bounds.bottom - bounds.top);
-      EXPECT_GE(missing, 0) << size;
-      EXPECT_LT(missing, SendMessageA(windowOf(column.list), LB_GETITEMHEIGHT, 0, 0)) << size;
-    }
+    toolkit::resumeRedraw();
+    const RECT bounds = boundsOf(windowOf(List3));
+    const LONG missing = 780 - (bounds.bottom - bounds.top);
+    EXPECT_GE(missing, 0) << size;
+    EXPECT_LT(missing, SendMessageA(windowOf(List3), LB_GETITEMHEIGHT, 0, 0)) << size;
   }
 }
 

@@ -3,6 +3,8 @@
 #include <objbase.h>
 #include <shellapi.h>
 
+#include <set>
+
 #include "launcher/list_files.h"
 #include "tests/support.h"
 #include "toolkit/control.h"
@@ -107,7 +109,7 @@ TEST_F(MouseHandlers, AReleaseCountsOnlyOnTheListThatTookTheLastPress) {
   });
 }
 
-TEST_F(MouseHandlers, ARightReleaseAfterEitherPressDestroysAllWindows) {
+TEST_F(MouseHandlers, ARightReleaseEvenAfterALeftPressDestroysAllWindows) {
   whileOpen([] {
     const HWND windows[] = {windowOf(mainWin), windowOf(bar1), windowOf(bar6), windowOf(List4)};
     send(List4, WM_LBUTTONDOWN, 1);
@@ -187,11 +189,18 @@ int countPixels(HWND list, COLORREF color) {
 
 TEST_F(MouseHandlers, AReloadRepaintsOnceWithTheRightScrollBarAndNoOldRows) {
   whileOpen([] {
-    // A list box asks its parent for colours whenever it is about to draw.
+    // A list box asks its parent for colours before it draws rows. Its scroll bar it draws
+    // unannounced, but that shows in the range.
     static int drawings;
+    static std::set<int> scrollRanges;
     const HOOKPROC countDrawings = [](int, WPARAM, LPARAM lParam) -> LRESULT {
       const auto& call = *reinterpret_cast<CWPSTRUCT*>(lParam);
       drawings += call.message == WM_CTLCOLORLISTBOX && HWND(call.lParam) == windowOf(List3);
+      if (call.message == LB_ADDSTRING && call.hwnd == windowOf(List3)) {
+        int low, high;
+        GetScrollRange(call.hwnd, SB_VERT, &low, &high);
+        scrollRanges.insert(high);
+      }
       return 0;
     };
     const HHOOK hook =
@@ -205,6 +214,7 @@ TEST_F(MouseHandlers, AReloadRepaintsOnceWithTheRightScrollBarAndNoOldRows) {
       click(List2, 1);
       handleWaitingMessages();
       EXPECT_EQ(drawings, 1);
+      EXPECT_EQ(scrollRanges.size(), 1u);
       EXPECT_EQ((GetWindowLongA(list, GWL_STYLE) & WS_VSCROLL) != 0, rows > 0);
       EXPECT_EQ(countPixels(list, RGB(255, 255, 255)) > 0, rows > 0);
       EXPECT_GT(countPixels(list, RGB(0, 128, 128)), 60 * 40 / 3);  // Behind the text too.
@@ -223,12 +233,14 @@ std::size_t heapBytesInUse() {
   return bytes;
 }
 
-// Wine keeps no count of handles, so each possible value is tried.
+// Wine keeps no count of kernel or GDI handles, so each possible value is tried.
 int openHandles() {
   int count = 0;
   DWORD flags;
-  for (ULONG_PTR value = 4; value < 8192; value += 4)
-    count += GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags);
+  for (ULONG_PTR value = 1; value < 8192; ++value) {
+    const auto handle = reinterpret_cast<HANDLE>(value);
+    count += GetHandleInformation(handle, &flags) + (GetObjectType(handle) != 0);
+  }
   return count;
 }
 
@@ -239,6 +251,7 @@ TEST_F(MouseHandlers, HundredsOfReloadsLeaveMemoryAndHandlesWhereTheyWere) {
       std::filesystem::remove("list5.txt");
       click(List2, 1);
       handleWaitingMessages();
+      ASSERT_TRUE(std::filesystem::exists("list5.txt"));
     }
   };
   whileOpen([&] {
@@ -246,7 +259,7 @@ TEST_F(MouseHandlers, HundredsOfReloadsLeaveMemoryAndHandlesWhereTheyWere) {
     const std::size_t bytes = heapBytesInUse();
     const int handles = openHandles();
     reload(300);
-    EXPECT_LT(heapBytesInUse(), bytes + 300 * 8);  // Less than the smallest block a reload.
+    EXPECT_LT(heapBytesInUse(), bytes + 300 * 8);  // One small leak for each reload is more.
     EXPECT_EQ(openHandles(), handles);
   });
 }
